@@ -16,6 +16,8 @@ packages=(
   # the statistics window's credits chart (its CMake files need Qt's OpenGL ones)
   qt6-charts-dev libqt6opengl6-dev
   dpkg-dev file desktop-file-utils appstream groff-base gzip
+  # checks the translated help pages against the English ones
+  python3
 )
 # A locale that writes numbers with a decimal comma.
 comma_locale=de_DE.UTF-8
