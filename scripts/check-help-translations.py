@@ -5,8 +5,9 @@ Every language folder under the help folder (assets/help/de/, ...) must hold eve
 English page under the same name: well-formed UTF-8 HTML that opens with the licence
 line, says its language in <html lang>, has a title, takes the style sheet from the
 folder above, and keeps the English page's links and its skeleton of headings,
-paragraphs, lists and tables, so that a change to an English page shows up here
-until its translations follow. Every link must lead to a file.
+paragraphs, lists and tables and the figures of its strategy grid, so that a
+change to an English page shows up here until its translations follow. Every link
+must lead to a file.
 
     scripts/check-help-translations.py [help folder] [language ...]
 """
@@ -29,6 +30,9 @@ class Page(html.parser.HTMLParser):
         self.sources = []
         self.ids = set()
         self.lang = None
+        # The coloured cells of a strategy grid are figures, the same in every language.
+        self.grid = []
+        self.in_grid_cell = False
         self.title = ""
         self.in_title = False
 
@@ -47,12 +51,17 @@ class Page(html.parser.HTMLParser):
         for key in ("id", "name"):
             if tag != "meta" and key in attrs:
                 self.ids.add(attrs[key])
+        if tag == "td" and "bgcolor" in attrs:
+            self.in_grid_cell = True
+            self.grid.append("")
         if tag not in VOID:
             self.open.append((tag, self.getpos()))
 
     def handle_endtag(self, tag):
         if tag == "title":
             self.in_title = False
+        if tag == "td":
+            self.in_grid_cell = False
         if tag in VOID:
             return
         if not self.open or self.open[-1][0] != tag:
@@ -70,6 +79,8 @@ class Page(html.parser.HTMLParser):
     def handle_data(self, data):
         if self.in_title:
             self.title += data
+        if self.in_grid_cell:
+            self.grid[-1] += data.strip()
 
 
 def read(path):
@@ -124,6 +135,8 @@ def check_language(help_dir, lang, english):
                     faults.append(f"{where}: headings, lists and tables differ from the English "
                                   f"page at element {i + 1}: English <{a}>, here <{b}>")
                     break
+        if page.grid != source.grid:
+            faults.append(f"{where}: the strategy grid's cells differ from the English page's")
         for link in page.links + page.sources:
             if not local(link):
                 continue
